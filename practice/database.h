@@ -62,33 +62,47 @@ private:
     QSqlQuery query_;
 };
 
+// What two connections did at the same moment can't both stand: the whole
+// transaction was undone, and may be tried again.
+class DatabaseConflict : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 // A connection; to be made, used and destroyed in one thread, while a
-// QCoreApplication exists. ":memory:" is a database of its own that dies with it.
+// QCoreApplication exists. The address is a file's name, ":memory:" for a database
+// of its own that dies with it, or "postgresql://user:password@host:port/name".
 class Database {
 public:
-    explicit Database(const std::string& file);
+    explicit Database(const std::string& address);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
     Rows select(std::string_view sql, const std::vector<Bind>& binds = {});
     int execute(std::string_view sql, const std::vector<Bind>& binds = {});  // rows touched
+    // For many rows one after the other: its statement is kept until closeInserts().
     void insert(std::string_view table, std::string_view columns, const std::vector<Bind>& values);
+    void closeInserts() { inserts_.clear(); }
     bool hasTable(std::string_view name) const;
     bool isEmpty() const;  // no table at all
+    bool isServer() const { return server_; }
+    bool isAlive();  // false once the server is gone or has ended the connection
 
 private:
     friend class Transaction;
     QSqlQuery prepared(std::string_view sql);
     static void execute(QSqlQuery& query, const std::vector<Bind>& binds);
+    void command(const char* sql, const char* what);
     QSqlQuery run(std::string_view sql, const std::vector<Bind>& binds);
-    void require(bool done, const char* what);
 
     QString name_;
+    bool server_ = false;
     std::map<std::string, QSqlQuery> inserts_;  // prepared once, by their text
 };
 
-// Undone at the end of its life unless committed.
+// Undone at the end of its life unless committed. In a file the writers stand in
+// line from the beginning of the transaction, on a server row by row.
 class Transaction {
 public:
     explicit Transaction(Database& database);
