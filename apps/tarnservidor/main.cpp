@@ -44,7 +44,8 @@ void declare(CLI::App& app, Arguments& arguments) {
         ->capture_default_str();
     app.add_option("--endereco", arguments.address, "Endereço em que serve")->capture_default_str();
     app.add_option("--banco", arguments.options.database,
-                   "Arquivo do banco de dados, criado quando não existe")
+                   "Arquivo do banco de dados, criado quando não existe, ou banco PostgreSQL: "
+                   "postgresql://usuário:senha@servidor:porta/banco")
         ->capture_default_str();
     app.add_option("--semente", arguments.seedText, "Número de que saem os dados de um banco novo")
         ->capture_default_str();
