@@ -7,7 +7,6 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -62,11 +61,19 @@ private:
     QSqlQuery query_;
 };
 
+// What two connections did at the same moment can't both stand: the whole
+// transaction was undone, and may be tried again.
+class DatabaseConflict : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 // A connection; to be made, used and destroyed in one thread, while a
-// QCoreApplication exists. ":memory:" is a database of its own that dies with it.
+// QCoreApplication exists. The address is a file's name, ":memory:" for a database
+// of its own that dies with it, or "postgresql://user:password@host:port/name".
 class Database {
 public:
-    explicit Database(const std::string& file);
+    explicit Database(const std::string& address);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -76,19 +83,46 @@ public:
     void insert(std::string_view table, std::string_view columns, const std::vector<Bind>& values);
     bool hasTable(std::string_view name) const;
     bool isEmpty() const;  // no table at all
+    bool isServer() const { return server_; }
+    bool isAlive();  // false once the server is gone or has ended the connection
 
 private:
     friend class Transaction;
+    friend class InsertBatch;
+    struct Pending {
+        std::string head;  // of the statement, up to VALUES
+        std::size_t width = 0;
+        std::vector<Bind> values;
+    };
     QSqlQuery prepared(std::string_view sql);
     static void execute(QSqlQuery& query, const std::vector<Bind>& binds);
+    void command(const char* sql, const char* what);
+    void flush();
     QSqlQuery run(std::string_view sql, const std::vector<Bind>& binds);
-    void require(bool done, const char* what);
 
     QString name_;
-    std::map<std::string, QSqlQuery> inserts_;  // prepared once, by their text
+    bool server_ = false;
+    bool batching_ = false;
+    std::size_t pendingRows_ = 0;
+    std::vector<Pending> pending_;  // in the order in which the tables were first named
 };
 
-// Undone at the end of its life unless committed.
+// While it lives rows are kept and inserted by the hundred, table by table in the
+// order in which the tables were first named; what isn't finished is dropped.
+class InsertBatch {
+public:
+    explicit InsertBatch(Database& database);
+    ~InsertBatch();
+    InsertBatch(const InsertBatch&) = delete;
+    InsertBatch& operator=(const InsertBatch&) = delete;
+    void finish();
+
+private:
+    Database& database_;
+};
+
+// Undone at the end of its life unless committed. In a file the writers stand in
+// line from the beginning of the transaction, on a server row by row.
 class Transaction {
 public:
     explicit Transaction(Database& database);

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "practice/fault.h"
 #include "practice/http_front.h"
 #include "practice/practice_server.h"
 #include "practice/query_text.h"
@@ -29,6 +30,8 @@ struct Arguments {
     std::string address = "127.0.0.1";
     std::string encoding = "windows-1252";
     std::string today;
+    std::vector<std::string> faultTexts;
+    tarn::practice::FaultPlan faults;
     PracticeOptions options;
 };
 
@@ -41,7 +44,8 @@ void declare(CLI::App& app, Arguments& arguments) {
         ->capture_default_str();
     app.add_option("--endereco", arguments.address, "Endereço em que serve")->capture_default_str();
     app.add_option("--banco", arguments.options.database,
-                   "Arquivo do banco de dados, criado quando não existe")
+                   "Arquivo do banco de dados, criado quando não existe, ou banco PostgreSQL: "
+                   "postgresql://usuário:senha@servidor:porta/banco")
         ->capture_default_str();
     app.add_option("--semente", arguments.seedText, "Número de que saem os dados de um banco novo")
         ->capture_default_str();
@@ -49,6 +53,11 @@ void declare(CLI::App& app, Arguments& arguments) {
                    "Codificação das respostas: windows-1252, iso-8859-1 ou utf-8")
         ->capture_default_str();
     app.add_option("--hoje", arguments.today, "Data do servidor, dd/mm/aaaa; sem ela, a de hoje");
+    app.add_option("--falha", arguments.faultTexts,
+                   "COMANDO=FALHA, para treino e testes; pode ser repetida. Falhas: " +
+                       tarn::practice::faultNames())
+        ->allow_extra_args(false)
+        ->take_all();
 }
 
 // What the parser can't tell: values that are no encoding, date, port or seed.
@@ -77,6 +86,11 @@ std::string completeOptions(Arguments& arguments) {
                "\" não é um número inteiro. Escreva só algarismos em --semente.";
     }
     arguments.options.seed = static_cast<std::uint64_t>(*seed);
+    for (const std::string& text : arguments.faultTexts) {
+        if (const auto wrong = arguments.faults.add(text)) {
+            return *wrong;
+        }
+    }
     return {};
 }
 
@@ -118,7 +132,9 @@ void serveUntilSignal(HttpFront& front) {
 int run(const Arguments& arguments) {
     PracticeServer server(arguments.options);
     HttpFront front(
-        [&server](std::string_view query) { return server.answer(query); },
+        [&server, &arguments](std::string_view query) {
+            return tarn::practice::answeredPage(server, arguments.faults, query);
+        },
         "text/xml; charset=" + std::string(tarn::practice::encodingName(server.encoding())));
     const int port = front.bind(arguments.address, arguments.port);
     std::cout << "Servindo em http://" << hostOf(arguments.address) << ':' << port
